@@ -79,8 +79,9 @@ int class_gal_parser::parse(std::fstream& trace, int trace_switch) {
   return galparse();
 }
 
-// Reads `file` into a new model; see parse_gal.h. The trace file is created
-// before the input is tested, so it exists (empty) even for a missing input.
+// Reads `file` into a new model; see parse_gal.h. The trace file is opened
+// only once the input is: a file that cannot be read leaves no trace file
+// behind, and an earlier run's trace stays as it was.
 gal_tpen_fichier* parse(const std::string& file) {
   class_gal_parser context;
   std::ifstream input;
@@ -105,11 +106,10 @@ gal_tpen_fichier* parse(const std::string& file) {
   if (!platform_not_regular_file(file.c_str())) {
     input.open(file.c_str(), std::ios::in | std::ios::binary);
   }
-  trace.open(trace_name.c_str(), std::ios::out | std::ios::trunc | std::ios::binary);
-
   if (!input.is_open()) {
     std::cerr << "FILE NOT FOUND !" << std::endl;
   } else {
+    trace.open(trace_name.c_str(), std::ios::out | std::ios::trunc | std::ios::binary);
     // One scanner per parse, reading the input and echoing stray bytes into
     // the trace stream, where the rules write their lines too.
     std::unique_ptr<galFlexLexer> scanner(new galFlexLexer(&input, &trace));

@@ -9,10 +9,11 @@
 
 #include "model/gal_norm.h"
 
-// Reads the GAL file `file`: writes "reading " and the name on stdout, creates
-// (or empties) the trace file `file` + ".log", then parses the file. Returns a
-// new model that the caller owns, or null after "FILE NOT FOUND !" (also for
-// a directory or another file that is not a regular one) or, for a rejected
+// Reads the GAL file `file`: writes "reading " and the name on stdout, opens
+// the file, creates (or empties) the trace file `file` + ".log", then parses
+// the file. Returns a new model that the caller owns, or null after "FILE NOT
+// FOUND !" (also for a directory or another file that is not a regular one;
+// no trace file is then created or touched) or, for a rejected
 // text, the parser's message and "ERROR about loading file : " and the name,
 // each on its own line on stderr. When the trace name is a link to the input
 // itself, nothing is opened: null after one line naming both files. Nothing

@@ -198,9 +198,10 @@ TEST(EndToEnd, RoadErrors) {
     ASSERT_GE(result.err.size(), r.err_end.size()) << result.err;
     EXPECT_EQ(r.err_end, result.err.substr(result.err.size() - r.err_end.size())) << result.err;
     EXPECT_EQ(0u, result.out.find("reading m.gal\n")) << result.out;
-    // Only the input and the reader's trace are there: no target file.
+    // Only the input and the reader's trace are there: no target file. A
+    // missing input leaves no file at all.
     std::vector<std::string> expected{"m.gal", "m.gal.log"};
-    if (r.text.empty()) expected = {"m.gal.log"};
+    if (r.text.empty()) expected = {};
     EXPECT_EQ(expected, dir.files());
   }
 }

@@ -108,7 +108,8 @@ TEST(HostileInput, TargetLinkedToTheInputIsRefused) {
 }
 
 // A directory or a pipe given as the automaton is a file that cannot be
-// read: the road's message and status 1, without waiting on the pipe.
+// read: the road's message and status 1, without waiting on the pipe, and
+// no file written (no trace either).
 TEST(HostileInput, NonRegularInputCannotBeRead) {
   const struct {
     const char* name;
@@ -126,7 +127,7 @@ TEST(HostileInput, NonRegularInputCannotBeRead) {
     EXPECT_EQ(1, result.status);
     EXPECT_EQ("reading m.gal\n", result.out);
     EXPECT_EQ("FILE NOT FOUND !\nparse error in m.gal\n", result.err);
-    EXPECT_FALSE(ktest::file_exists(dir.file("m.blif")));
+    EXPECT_EQ(std::vector<std::string>{"m.gal"}, dir.files());
   }
 }
 

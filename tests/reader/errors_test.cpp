@@ -1,5 +1,6 @@
 // Rejected GAL texts and unreadable files: the exact messages, the null
-// result, and the trace that a rejected or missing file leaves.
+// result, and the trace that a rejected file leaves (a missing one leaves
+// none).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -86,22 +87,28 @@ TEST(GalReader, RejectedTraceKeepsStrayBytes) {
   EXPECT_EQ("7 --> m\n#", r.trace);
 }
 
-// A missing input: the message, a null result, and a trace file created
-// afresh and empty even where an older one existed.
+// A missing input: the message, a null result, and no trace file; a trace
+// that an earlier read left stays as it was.
 TEST(GalReader, MissingFile) {
   const std::string path = ktest::process_scratch().file("no_such_file.gal");
   std::remove(path.c_str());
-  ktest::write_file(path + ".log", "old trace\n");
+  std::remove((path + ".log").c_str());
   ReadResult r = run_parse(path);
   EXPECT_EQ(nullptr, r.model);
   delete r.model;
   EXPECT_EQ("reading " + path + "\n", r.out);
   EXPECT_EQ("FILE NOT FOUND !\n", r.err);
-  EXPECT_EQ("", r.trace);
+  EXPECT_EQ("<missing>", r.trace);
+
+  ktest::write_file(path + ".log", "old trace\n");
+  r = run_parse(path);
+  EXPECT_EQ(nullptr, r.model);
+  EXPECT_EQ("FILE NOT FOUND !\n", r.err);
+  EXPECT_EQ("old trace\n", r.trace);
 }
 
 // A path that is not a regular file (a folder, a named pipe) cannot be
-// read as a text: reported as a missing input, with an empty trace.
+// read as a text: reported as a missing input, without a trace.
 TEST(GalReader, NonRegularInputCannotBeRead) {
   const struct {
     const char* name;
@@ -111,6 +118,7 @@ TEST(GalReader, NonRegularInputCannotBeRead) {
     SCOPED_TRACE(row.name);
     const std::string path = ktest::process_scratch().file(row.name);
     std::filesystem::remove_all(path);
+    std::filesystem::remove(path + ".log");
     if (row.pipe) {
       ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
     } else {
@@ -121,7 +129,7 @@ TEST(GalReader, NonRegularInputCannotBeRead) {
     delete r.model;
     EXPECT_EQ("reading " + path + "\n", r.out);
     EXPECT_EQ("FILE NOT FOUND !\n", r.err);
-    EXPECT_EQ("", r.trace);
+    EXPECT_EQ("<missing>", r.trace);
   }
 }
 
