@@ -46,6 +46,15 @@ class file_destination : public target_destination {
   std::map<std::string, target_file> open_;
 };
 
+// The check of the names a writer writes, in the form the options choose:
+// "" or the refusal.
+using name_check_call = std::function<std::string(const FBA&, const run_options&)>;
+
+// The check of a writer whose names do not depend on the options.
+name_check_call names_of(std::string (FBA::*check)() const) {
+  return [check](const FBA& m, const run_options&) { return (m.*check)(); };
+}
+
 // One single-file target: its flag in the options, its extension, the call
 // of its writer and the check of the names the writer writes.
 struct single_target {
@@ -53,7 +62,7 @@ struct single_target {
   int run_options::*second_flag;  // also writes it, or null
   const char* extension;
   std::function<void(const FBA&, std::ostream&, const run_options&)> write;
-  std::string (FBA::*names)() const;
+  name_check_call names;
 };
 
 }  // namespace
@@ -74,38 +83,38 @@ bool korvane_generate_targets(korvane_compilation& run, target_destination& dest
   const single_target before_c[] = {
       {&run_options::sc, nullptr, ".sc",
        [level](const FBA& m, std::ostream& os, const run_options&) { m.SC_put(os, level); },
-       &FBA::SC_name_refusal},
+       names_of(&FBA::SC_name_refusal)},
       {&run_options::bac, nullptr, ".ba",
        [level](const FBA& m, std::ostream& os, const run_options&) { m.BAC_put(os, level); },
-       &FBA::BAC_name_refusal},
+       names_of(&FBA::BAC_name_refusal)},
       {&run_options::esterel, nullptr, ".strl",
        [level](const FBA& m, std::ostream& os, const run_options&) { m.ESTEREL_put(os, level); },
-       &FBA::ESTEREL_name_refusal},
+       names_of(&FBA::ESTEREL_name_refusal)},
       {&run_options::lustre, nullptr, ".lus",
        [level](const FBA& m, std::ostream& os, const run_options&) { m.LUSTRE_put(os, level); },
-       &FBA::LUSTRE_name_refusal},
+       names_of(&FBA::LUSTRE_name_refusal)},
       {&run_options::blif, nullptr, ".blif",
        [level](const FBA& m, std::ostream& os, const run_options&) { m.BLIF_put(os, level); },
-       &FBA::BLIF_name_refusal},
+       names_of(&FBA::BLIF_name_refusal)},
       {&run_options::le, nullptr, ".le",
        [level](const FBA& m, std::ostream& os, const run_options&) { m.LE_put(os, level); },
-       &FBA::LE_name_refusal},
+       names_of(&FBA::LE_name_refusal)},
   };
   const single_target after_c[] = {
       {&run_options::vhdl, &run_options::altera, ".vhd",
        [level](const FBA& m, std::ostream& os, const run_options& o) {
          m.VHDL_put(os, o.altera, level);
        },
-       &FBA::VHDL_name_refusal},
+       [](const FBA& m, const run_options& o) { return m.VHDL_name_refusal(o.altera); }},
       {&run_options::doc, nullptr, ".doc",
        [level](const FBA& m, std::ostream& os, const run_options&) { m.DOC_put(os, level); },
-       &FBA::DOC_name_refusal},
+       names_of(&FBA::DOC_name_refusal)},
       {&run_options::latex, nullptr, ".tex",
        [level](const FBA& m, std::ostream& os, const run_options&) { m.LATEX_put(os, level); },
-       &FBA::LATEX_name_refusal},
+       names_of(&FBA::LATEX_name_refusal)},
       {&run_options::cs, nullptr, ".cs",
        [level](const FBA& m, std::ostream& os, const run_options&) { m.CSHARP_put(os, level); },
-       &FBA::CSHARP_name_refusal},
+       names_of(&FBA::CSHARP_name_refusal)},
   };
 
   auto wanted = [&](const single_target& target) {
@@ -115,14 +124,14 @@ bool korvane_generate_targets(korvane_compilation& run, target_destination& dest
 
   // Every name a chosen target writes must stand in its language: a name
   // that cannot refuses the whole run before any target is written.
-  std::vector<std::string (FBA::*)() const> checks;
+  std::vector<name_check_call> checks;
   for (const single_target& target : before_c)
     if (wanted(target)) checks.push_back(target.names);
-  if (options.c) checks.push_back(&FBA::c_name_refusal);
+  if (options.c) checks.push_back(names_of(&FBA::c_name_refusal));
   for (const single_target& target : after_c)
     if (wanted(target)) checks.push_back(target.names);
-  for (const auto check : checks) {
-    const std::string refusal = (machine.*check)();
+  for (const name_check_call& check : checks) {
+    const std::string refusal = check(machine, options);
     if (!refusal.empty()) {
       korvane_show_message(refusal, message_kind::error);
       return false;

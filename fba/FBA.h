@@ -263,7 +263,9 @@ class FBA {
   // bits' registers and next-state variables, the inputs and the outputs,
   // with the writer's prefixes and suffixes) can stand in its language:
   // the shape of an identifier, no reserved word, no name that the writer
-  // makes up itself and no two names that the language cannot tell apart.
+  // makes up itself or that the file takes from a library of its language
+  // (a type, a namespace), and no two names that the language cannot tell
+  // apart.
   // Otherwise one line naming the first name that cannot, the target and
   // why, for example: the input "reset" cannot be written in VHDL: it is
   // the name of the reset port m_reset. The checks write nothing.
@@ -273,14 +275,15 @@ class FBA {
   std::string LE_name_refusal() const;
   std::string LUSTRE_name_refusal() const;
   std::string ESTEREL_name_refusal() const;
-  // Both forms of the VHDL writer write the same names.
-  std::string VHDL_name_refusal() const;
+  // The VHDL checks take the form (`altera`, `std_logic`: 0 for ports of
+  // type bit, any other value for std_logic), whose libraries differ.
+  std::string VHDL_name_refusal(int altera) const;
   std::string c_name_refusal() const;
   std::string CSHARP_name_refusal() const;
   std::string DOC_name_refusal() const;
   std::string LATEX_name_refusal() const;
   std::string FBA_name_refusal() const;
-  std::string VHDL_grafcet_name_refusal() const;
+  std::string VHDL_grafcet_name_refusal(int std_logic) const;
   // The outputs named in `single_handler` get one handler, as in
   // ino_put_grafcet.
   std::string ino_name_refusal(const std::list<std::string>& single_handler) const;

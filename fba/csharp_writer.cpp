@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "fba/FBA.h"
 #include "fba/name_check_internal.h"
@@ -272,33 +273,53 @@ class csharp_dumper {
 
 // Every member shares the class's scope: a field per input with its
 // property "P_"<input>, a field per output with its property "GS_"<output>,
-// a field per register and next-state value, and the methods. A member
-// may not be named like the class, and no field "value": in the property
-// setters, value is the value assigned, which the field would never get.
+// each property with its two accessor methods get_ and set_ (which C#
+// declares for it), a field per register and next-state value, and the
+// methods. A member may not be named like the class, and no field "value":
+// in the property setters, value is the value assigned, which the field
+// would never get.
+//
+// The names below were found by writing each contextual keyword of C#,
+// each word of mcs's own keyword table and the names of System's common
+// types as the class, an input and an output, and running mcs on each
+// (with -warnaserror, and with every -langversion from ISO-1 to Latest):
+// only these were refused.
+// - System, the namespace the file imports: a class of that name hides it
+//   from the using directive (CS0138). A member may bear it.
+// - await, which mcs reads as the operator wherever a field of that name
+//   is used (CS1525), though it takes a class of that name.
+// - The accessors get_P_<input> and the like, which a member of the same
+//   name would declare twice (CS0102).
 std::string FBA::CSHARP_name_refusal() const {
   name_check check(csharp_rules, "C#");
   for (const char* method : csharp_methods) {
     check.generated(method, std::string("the method ") + method);
   }
+  check.library("System", "the namespace System that the file imports", true);
+  // The state bits' fields before the class: their names are the
+  // compiler's, so a class named like one is the automaton name's fault.
+  check_state_bits(check, *this, "", "the field", "the field");
   check.name("the automaton name", module, {{module, "the class " + module}});
   // The class itself may bear these names.
   for (const char* method : csharp_object_methods) {
     check.generated(method, std::string("the method ") + method + " that every class inherits");
   }
   check.generated("value", "the implicit parameter value of the property setters");
-  check_state_bits(check, *this, "", "the field", "the field");
-  for (int j = 0; j < nb_inputs; ++j) {
-    const std::string in = input_name(j);
-    const std::string of = " of " + quoted("the input", in);
-    check.name("the input", in,
-               {{in, "the field " + in + of}, {"P_" + in, "the property P_" + in + of}});
-  }
-  for (int k = 0; k < nb_outputs; ++k) {
-    const std::string out = output_names[k];
-    const std::string of = " of " + quoted("the output", out);
-    check.name("the output", out,
-               {{out, "the field " + out + of}, {"GS_" + out, "the property GS_" + out + of}});
-  }
+  check.generated("await", "the operator await, which mcs reads in place of a field of that name");
+  // The field, the property and its accessors of one input or output.
+  auto member = [&](const std::string& kind, const std::string& name, const std::string& prefix) {
+    const std::string of = " of " + quoted(kind, name);
+    const std::string property = prefix + name;
+    std::vector<written_as> uses{{name, "the field " + name + of},
+                                 {property, "the property " + property + of}};
+    for (const char* accessor : {"get_", "set_"}) {
+      const std::string method = accessor + property;
+      uses.push_back({method, "the accessor " + method + " of the property " + property + of});
+    }
+    check.name(kind, name, uses);
+  };
+  for (int j = 0; j < nb_inputs; ++j) member("the input", input_name(j), "P_");
+  for (int k = 0; k < nb_outputs; ++k) member("the output", output_names[k], "GS_");
   return check.refusal();
 }
 

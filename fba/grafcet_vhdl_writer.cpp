@@ -27,10 +27,11 @@ bdd reset_function(const FBA& machine, int i, int level) {
 
 // The ports (the inputs, "reset", "clk" and the outputs, all bare) and the
 // registers and next-state signals share the architecture's scope, under
-// the rules of VHDL (vhdl_writer.cpp). The entity and architecture names
-// live apart.
-std::string FBA::VHDL_grafcet_name_refusal() const {
+// the rules of VHDL (vhdl_writer.cpp), with the names the unit takes from
+// its libraries. The entity and architecture names live apart.
+std::string FBA::VHDL_grafcet_name_refusal(int std_logic) const {
   name_check check(vhdl_identifier_rules(), "grafcet VHDL");
+  vhdl_library_names(check, std_logic != 0);
   check.generated("reset", "the reset port reset");
   check.generated("clk", "the clock port clk");
   check.name("the automaton name", module,

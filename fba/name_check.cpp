@@ -90,6 +90,19 @@ void name_check::generated(const std::string& identifier, const std::string& rol
   scope_.emplace(key(identifier), std::make_pair(identifier, role));
 }
 
+void name_check::library(const std::string& identifier, const std::string& role, bool unit_only) {
+  libraries_.emplace(key(identifier), library_name{identifier, role, unit_only});
+}
+
+std::string name_check::clash(const std::string& identifier, const std::string& registered,
+                              const std::string& role) const {
+  std::string why = "it is the name of " + role;
+  if (registered != identifier) {
+    why += std::string(" (") + rules_.language + " does not tell case apart)";
+  }
+  return why;
+}
+
 void name_check::refuse(const std::string& kind, const std::string& name, const std::string& why) {
   if (!refusal_.empty()) return;
   refusal_ = quoted(kind, name) + " cannot be written in " + target_ + ": " + why;
@@ -111,16 +124,18 @@ void name_check::name(const std::string& kind, const std::string& name,
       refuse(kind, name, subject + " is a reserved word of " + rules_.language);
       return;
     }
+    const auto library = libraries_.find(key(use.identifier));
+    if (library != libraries_.end() &&
+        (!library->second.unit_only || kind == "the automaton name")) {
+      refuse(kind, name, clash(use.identifier, library->second.identifier, library->second.role));
+      return;
+    }
   }
   for (const written_as& use : uses) {
     if (!use.in_scope) continue;
     const auto found = scope_.find(key(use.identifier));
     if (found != scope_.end()) {
-      std::string why = "it is the name of " + found->second.second;
-      if (found->second.first != use.identifier) {
-        why += std::string(" (") + rules_.language + " does not tell case apart)";
-      }
-      refuse(kind, name, why);
+      refuse(kind, name, clash(use.identifier, found->second.first, found->second.second));
       return;
     }
     scope_.emplace(key(use.identifier), std::make_pair(use.identifier, use.role));

@@ -5,13 +5,14 @@
 //
 // A writer's check registers, in this order, the identifiers the writer
 // makes up itself (ports, functions, methods, predefined names of the
-// language), then, for each name of the machine (the automaton name, the
+// language) and the names the written file takes from the libraries of its
+// language, then, for each name of the machine (the automaton name, the
 // state bits, the inputs, the outputs), every identifier written for it
 // with the writer's prefixes and suffixes applied. An identifier of a name
-// must have the shape the language allows, must not be a reserved word and
-// must differ from every identifier registered before it, as the language
-// compares them (without regard to case in VHDL). The first fault becomes
-// the refusal, one line:
+// must have the shape the language allows, must not be a reserved word nor
+// a library's name, and must differ from every identifier registered
+// before it, as the language compares them (without regard to case in
+// VHDL). The first fault becomes the refusal, one line:
 //   the input "reset" cannot be written in VHDL: it is the name of the
 //   reset port m_reset
 #ifndef KORVANE_FBA_NAME_CHECK_INTERNAL_H
@@ -57,6 +58,14 @@ class name_check {
   // language predefines that a written name must not hide. Never refused.
   void generated(const std::string& identifier, const std::string& role);
 
+  // Registers a name that the written file takes from a library of its
+  // language (a type, a namespace, the library itself), which an
+  // identifier written for a name would hide or declare twice. Every such
+  // identifier is compared with it, those that live apart too; when
+  // `unit_only`, only the identifiers of the automaton name, which names
+  // the file's own unit (the entity, the class). Never refused.
+  void library(const std::string& identifier, const std::string& role, bool unit_only = false);
+
   // Checks the identifiers written for one name of the machine, `kind`
   // being "the input", "the output", "the state bit" or "the automaton
   // name", then registers those in the scope. Does nothing once a name has
@@ -74,11 +83,26 @@ class name_check {
   // The identifier as the language compares it.
   std::string key(const std::string& identifier) const;
 
+  // The clash of `identifier` with the identifier `registered`, named by
+  // `role`: "it is the name of <role>", and why they are one name when
+  // they are written apart.
+  std::string clash(const std::string& identifier, const std::string& registered,
+                    const std::string& role) const;
+
+  // A name registered by `library`.
+  struct library_name {
+    std::string identifier;
+    std::string role;
+    bool unit_only;
+  };
+
   identifier_rules rules_;
   std::string target_;
   // The identifiers of the scope by key: the identifier as written and its
   // role.
   std::map<std::string, std::pair<std::string, std::string>> scope_;
+  // The names taken from the libraries, by key.
+  std::map<std::string, library_name> libraries_;
   std::string refusal_;
 };
 
@@ -101,6 +125,10 @@ std::set<std::string> word_set(const char* words);
 
 // The rules of VHDL (vhdl_writer.cpp), shared with the grafcet VHDL writer.
 const identifier_rules& vhdl_identifier_rules();
+// Registers the names that a VHDL unit takes from its libraries
+// (vhdl_writer.cpp), in the form whose ports and signals are of type
+// std_logic when `std_logic`, bit otherwise.
+void vhdl_library_names(name_check& check, bool std_logic);
 // The rules of BLIF (blif_writer.cpp), shared with the extended BLIF writer.
 const identifier_rules& blif_identifier_rules();
 

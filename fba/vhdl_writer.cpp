@@ -201,12 +201,34 @@ const identifier_rules& vhdl_identifier_rules() {
   return rules;
 }
 
+// The names a unit takes from its libraries that ghdl refuses to see hidden
+// or declared twice. They were found by writing every name that
+// STD.STANDARD and IEEE.STD_LOGIC_1164 declare, and the names of the
+// libraries and their packages, as the automaton name, an input and an
+// output of both writers in both forms, then running ghdl -a and -e in its
+// default mode and with --std=93 and --std=08: only these were refused.
+// - The type of the ports and signals: bit (STD.STANDARD, which every unit
+//   sees) or std_logic (IEEE.STD_LOGIC_1164, which the std_logic form
+//   opens). An entity, port or signal of that name hides the type from
+//   the declarations that use it.
+// - The libraries the unit sees: std and work, and ieee in the std_logic
+//   form. No design unit may bear a library's name (only ghdl's relaxed
+//   default mode takes it); a port or a signal may.
+void vhdl_library_names(name_check& check, bool std_logic) {
+  const std::string type = std_logic ? "std_logic" : "bit";
+  check.library(type, "the type " + type + " of the ports and signals");
+  check.library("std", "the library std", true);
+  check.library("work", "the library work", true);
+  if (std_logic) check.library("ieee", "the library ieee", true);
+}
+
 // The ports (the inputs, the reset and clock ports, the outputs, each after
 // the automaton name and "_") and the signals (each input's bare name and
 // its twin with "next", the registers and their next-state signals) share
 // the architecture's scope. The entity and architecture names live apart.
-std::string FBA::VHDL_name_refusal() const {
+std::string FBA::VHDL_name_refusal(int altera) const {
   name_check check(vhdl_identifier_rules(), "VHDL");
+  vhdl_library_names(check, altera != 0);
   const std::string& m = module;
   check.name("the automaton name", m,
              {{m, "the entity " + m, false},

@@ -20,6 +20,8 @@ const char* target_name(target t) {
       return "C";
     case target::vhdl:
       return "VHDL";
+    case target::vhdl_altera:
+      return "Altera VHDL";
     case target::doc:
       return "documentation";
     case target::latex:
@@ -30,6 +32,8 @@ const char* target_name(target t) {
       return "extended BLIF";
     case target::grafcet_vhdl:
       return "grafcet VHDL";
+    case target::grafcet_vhdl_std_logic:
+      return "grafcet VHDL (std_logic)";
     case target::sketch:
       return "sketch";
     case target::scenario:
@@ -119,6 +123,26 @@ const std::vector<refused>& refused_cases() {
       {target::csharp,
        {"1m", {"a"}, {}},
        "the automaton name \"1m\" cannot be written in C#: it begins with a digit"},
+      {target::csharp,
+       {"X0", {"a"}, {}},
+       "the automaton name \"X0\" cannot be written in C#: it is the name of the field X0"},
+      // C#: what the file takes from its library and what mcs reads apart.
+      {target::csharp,
+       {"System", {"a"}, {}},
+       "the automaton name \"System\" cannot be written in C#: it is the name of the namespace "
+       "System that the file imports"},
+      {target::csharp,
+       {"m", {"a"}, {"await"}},
+       "the output \"await\" cannot be written in C#: it is the name of the operator await, "
+       "which mcs reads in place of a field of that name"},
+      {target::csharp,
+       {"m", {"a"}, {"get_P_a"}},
+       "the output \"get_P_a\" cannot be written in C#: it is the name of the accessor get_P_a "
+       "of the property P_a of the input \"a\""},
+      {target::csharp,
+       {"m", {"set_GS_o"}, {"o"}},
+       "the output \"o\" cannot be written in C#: it is the name of the field set_GS_o of the "
+       "input \"set_GS_o\""},
 
       // VHDL: without regard to case; ports after the automaton name and
       // "_", each input also a signal of its own name and its "next" twin.
@@ -160,6 +184,43 @@ const std::vector<refused>& refused_cases() {
        {"1m", {"a"}, {}},
        "the automaton name \"1m\" cannot be written in VHDL: it begins with a digit"},
 
+      // VHDL: the type of the ports and signals, wherever a name is written
+      // bare; the libraries, as the entity's name.
+      {target::vhdl,
+       {"bit", {"a"}, {"o"}},
+       "the automaton name \"bit\" cannot be written in VHDL: it is the name of the type bit "
+       "of the ports and signals"},
+      {target::vhdl,
+       {"m", {"BIT"}, {}},
+       "the input \"BIT\" cannot be written in VHDL: it is the name of the type bit of the "
+       "ports and signals (VHDL does not tell case apart)"},
+      {target::vhdl,
+       {"Std", {"a"}, {}},
+       "the automaton name \"Std\" cannot be written in VHDL: it is the name of the library std "
+       "(VHDL does not tell case apart)"},
+      {target::vhdl,
+       {"work", {"a"}, {}},
+       "the automaton name \"work\" cannot be written in VHDL: it is the name of the library "
+       "work"},
+      {target::vhdl_altera,
+       {"std_logic", {"a"}, {"o"}},
+       "the automaton name \"std_logic\" cannot be written in VHDL: it is the name of the type "
+       "std_logic of the ports and signals"},
+      {target::vhdl_altera,
+       {"m", {"Std_Logic"}, {}},
+       "the input \"Std_Logic\" cannot be written in VHDL: it is the name of the type std_logic "
+       "of the ports and signals (VHDL does not tell case apart)"},
+      {target::vhdl_altera,
+       {"IEEE", {"a"}, {}},
+       "the automaton name \"IEEE\" cannot be written in VHDL: it is the name of the library "
+       "ieee (VHDL does not tell case apart)"},
+      {target::vhdl_altera,
+       {"std", {"a"}, {}},
+       "the automaton name \"std\" cannot be written in VHDL: it is the name of the library std"},
+      {target::vhdl_altera,
+       {"m", {"reset"}, {}},
+       "the input \"reset\" cannot be written in VHDL: it is the name of the reset port m_reset"},
+
       // Grafcet VHDL: bare ports, "reset" and "clk".
       {target::grafcet_vhdl,
        {"m", {"reset"}, {}},
@@ -183,6 +244,22 @@ const std::vector<refused>& refused_cases() {
       {target::grafcet_vhdl,
        {"m", {"_a"}, {}},
        "the input \"_a\" cannot be written in grafcet VHDL: it begins with an underscore"},
+      {target::grafcet_vhdl,
+       {"m", {}, {"bit"}},
+       "the output \"bit\" cannot be written in grafcet VHDL: it is the name of the type bit of "
+       "the ports and signals"},
+      {target::grafcet_vhdl,
+       {"WORK", {"a"}, {}},
+       "the automaton name \"WORK\" cannot be written in grafcet VHDL: it is the name of the "
+       "library work (VHDL does not tell case apart)"},
+      {target::grafcet_vhdl_std_logic,
+       {"m", {}, {"std_logic"}},
+       "the output \"std_logic\" cannot be written in grafcet VHDL: it is the name of the type "
+       "std_logic of the ports and signals"},
+      {target::grafcet_vhdl_std_logic,
+       {"ieee", {"a"}, {}},
+       "the automaton name \"ieee\" cannot be written in grafcet VHDL: it is the name of the "
+       "library ieee"},
 
       // The sketch: C++, one global scope, the machine's bare names as
       // functions and the variables after the automaton name and "_".
@@ -322,8 +399,21 @@ const std::vector<accepted>& accepted_cases() {
         {"automaton2", "o", "value"}}},
       {target::csharp,
        {"m", {"go", "Go", "react", "Value", "get", "set", "var", "P_"}, {"outp", "X0pre"}}},
+      // A member may bear the namespace's name, the class the operator's.
+      {target::csharp, {"Systems", {"awaits", "Await", "System", "system"}, {"async", "get_P"}}},
+      {target::csharp, {"await", {"a"}, {"o"}}},
       {target::vhdl, {"busy", {"reset_n", "clk2", "bus1", "next_a", "X0in"}, {"done", "Go_out"}}},
+      {target::vhdl_altera,
+       {"busy", {"reset_n", "clk2", "bus1", "next_a", "X0in"}, {"done", "Go_out"}}},
+      // The type of the other form; the libraries as ports and signals; an
+      // output written only after the automaton name.
+      {target::vhdl, {"bits", {"stdx", "working", "std", "work", "ieee"}, {"bit", "std_logic"}}},
+      {target::vhdl, {"ieee", {"a"}, {"o"}}},
+      {target::vhdl_altera, {"Bit", {"stdx", "working", "bit", "std", "ieee"}, {"std_logic"}}},
       {target::grafcet_vhdl, {"m", {"reset_n", "clock", "a"}, {"b", "X0out"}}},
+      {target::grafcet_vhdl_std_logic, {"m", {"reset_n", "clock", "a"}, {"b", "X0out"}}},
+      {target::grafcet_vhdl, {"ieee", {"std_logic", "std"}, {"bits", "work"}}},
+      {target::grafcet_vhdl_std_logic, {"bit", {"std", "work"}, {"Bit", "ieee"}}},
       {target::sketch, {"m", {"news", "Loop", "go", "Go"}, {"o", "setup2"}, {"o"}}},
       {target::lustre, {"m", {"go", "Go", "pres"}, {"nodes", "X1"}}},
       {target::esterel, {"m", {"S", "preS", "ticks"}, {"emitted", "Go"}}},
@@ -376,7 +466,9 @@ std::string refusal(const FBA& machine, target t, const std::list<std::string>& 
     case target::c:
       return machine.c_name_refusal();
     case target::vhdl:
-      return machine.VHDL_name_refusal();
+      return machine.VHDL_name_refusal(0);
+    case target::vhdl_altera:
+      return machine.VHDL_name_refusal(1);
     case target::doc:
       return machine.DOC_name_refusal();
     case target::latex:
@@ -386,7 +478,9 @@ std::string refusal(const FBA& machine, target t, const std::list<std::string>& 
     case target::extended_blif:
       return machine.FBA_name_refusal();
     case target::grafcet_vhdl:
-      return machine.VHDL_grafcet_name_refusal();
+      return machine.VHDL_grafcet_name_refusal(0);
+    case target::grafcet_vhdl_std_logic:
+      return machine.VHDL_grafcet_name_refusal(1);
     case target::sketch:
       return machine.ino_name_refusal(single);
     case target::scenario:

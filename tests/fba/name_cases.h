@@ -24,12 +24,14 @@ enum class target {
   blif,
   le,
   c,
-  vhdl,
+  vhdl,         // ports of type bit
+  vhdl_altera,  // ports of type std_logic
   doc,
   latex,
   csharp,
   extended_blif,
-  grafcet_vhdl,
+  grafcet_vhdl,            // ports of type bit
+  grafcet_vhdl_std_logic,  // ports of type std_logic
   sketch,
   scenario
 };

@@ -36,11 +36,23 @@ TEST_P(AcceptedName, PassesItsCheck) {
 INSTANTIATE_TEST_SUITE_P(Writers, RefusedName, ::testing::ValuesIn(name_cases::refused_cases()));
 INSTANTIATE_TEST_SUITE_P(Writers, AcceptedName, ::testing::ValuesIn(name_cases::accepted_cases()));
 
-const target all_targets[] = {
-    target::sc,           target::bac,    target::esterel, target::lustre,
-    target::blif,         target::le,     target::c,       target::vhdl,
-    target::doc,          target::latex,  target::csharp,  target::extended_blif,
-    target::grafcet_vhdl, target::sketch, target::scenario};
+const target all_targets[] = {target::sc,
+                              target::bac,
+                              target::esterel,
+                              target::lustre,
+                              target::blif,
+                              target::le,
+                              target::c,
+                              target::vhdl,
+                              target::vhdl_altera,
+                              target::doc,
+                              target::latex,
+                              target::csharp,
+                              target::extended_blif,
+                              target::grafcet_vhdl,
+                              target::grafcet_vhdl_std_logic,
+                              target::sketch,
+                              target::scenario};
 
 // The sample automata carry ordinary names (go, en_a, req1, ...): no check
 // refuses them, the sketch's with a single handler too, except the
@@ -56,7 +68,8 @@ TEST(NameChecks, AcceptTheSampleAutomata) {
     if (!a.outputs.empty()) single.push_back(a.outputs.front());
     for (target t : all_targets) {
       const std::string expected =
-          std::string(name) == "follower" && t == target::grafcet_vhdl
+          std::string(name) == "follower" &&
+                  (t == target::grafcet_vhdl || t == target::grafcet_vhdl_std_logic)
               ? "the output \"on\" cannot be written in grafcet VHDL: it is a reserved word of VHDL"
               : "";
       EXPECT_EQ(expected, name_cases::refusal(*machine, t, {})) << name << " " << target_name(t);
@@ -71,11 +84,11 @@ TEST(NameChecks, NameTheFirstFault) {
   const auto machine = name_cases::machine_of({"bus", {"in", "reset"}, {"out"}}, false);
   ASSERT_NE(nullptr, machine);
   EXPECT_EQ("the automaton name \"bus\" cannot be written in VHDL: it is a reserved word of VHDL",
-            machine->VHDL_name_refusal());
+            machine->VHDL_name_refusal(0));
   const auto inputs_first = name_cases::machine_of({"m", {"in", "reset"}, {"out"}}, false);
   ASSERT_NE(nullptr, inputs_first);
   EXPECT_EQ("the input \"in\" cannot be written in VHDL: it is a reserved word of VHDL",
-            inputs_first->VHDL_name_refusal());
+            inputs_first->VHDL_name_refusal(0));
 }
 
 // A machine built with other state-bit names than the compiler's: a state
