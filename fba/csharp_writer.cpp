@@ -282,8 +282,8 @@ class csharp_dumper {
 // The names below were found by writing each contextual keyword of C#,
 // each word of mcs's own keyword table and the names of System's common
 // types as the class, an input and an output, and running mcs on each
-// (with -warnaserror, and with every -langversion from ISO-1 to Latest):
-// only these were refused.
+// (with and without -warnaserror, and with -langversion ISO-1, ISO-2, 7.2,
+// Latest and experimental): only these were refused.
 // - System, the namespace the file imports: a class of that name hides it
 //   from the using directive (CS0138). A member may bear it.
 // - await, which mcs reads as the operator wherever a field of that name
